@@ -1,0 +1,208 @@
+#include "fixtures/Files.h"
+#include "fixtures/Pem.h"
+#include "fixtures/TestMain.h"
+
+#include "deps/DependencyChecker.h"
+#include "engine/ProcessRunner.h"
+#include "engine/ToolEnvironment.h"
+#include "log/Logger.h"
+#include "platform/PlatformProfile.h"
+#include "platform/UserDefaults.h"
+
+#include <QProcess>
+
+using namespace ToolEnvironment;
+
+class TestToolEnvironment : public QObject
+{
+    Q_OBJECT
+
+    static QString ownTool(const QString &name) { return DependencyChecker::binDirectory() + "/" + name; }
+
+    static QStringList logLines()
+    {
+        Logger::shared().waitUntilWritten();
+        return readText(Logger::shared().filePath()).split('\n', Qt::SkipEmptyParts);
+    }
+
+private slots:
+    void initTestCase() { UserDefaults::setValue("debugLogging", true); }
+
+    void init()
+    {
+        UserDefaults::remove("allowInsecureTLS");
+        QDir(DependencyChecker::binDirectory()).removeRecursively();
+        Logger::shared().clear();
+    }
+
+    void binDirectoryIsCreated()
+    {
+        const QString folder = PlatformProfile::current().toolDirectory;
+        QDir(QFileInfo(folder).path()).removeRecursively();
+        QVERIFY(!QFileInfo::exists(folder));
+        QCOMPARE(DependencyChecker::binDirectory(), folder);
+        QVERIFY(QFileInfo(folder).isDir());
+        QVERIFY(folder.startsWith(TestHome::path()));
+    }
+
+    void findToolPrefersOwnExecutableCopy()
+    {
+        QVERIFY(QFileInfo::exists("/usr/bin/yt-dlp"));
+        QCOMPARE(findTool("yt-dlp"), std::optional<QString>("/usr/bin/yt-dlp"));
+        writeScript(ownTool("yt-dlp"), "exit 0", false); // not executable: skipped
+        QCOMPARE(findTool("yt-dlp"), std::optional<QString>("/usr/bin/yt-dlp"));
+        writeScript(ownTool("yt-dlp"), "exit 0");
+        QCOMPARE(findTool("yt-dlp"), std::optional<QString>(ownTool("yt-dlp")));
+        QCOMPARE(findTool("reelix-no-such-tool"), std::nullopt);
+        QDir().mkpath(ownTool("folder-not-file"));
+        QCOMPARE(findTool("folder-not-file"), std::nullopt);
+    }
+
+    void youTubeAddresses_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<bool>("youTube");
+        QTest::newRow("bare") << "https://youtube.com/watch?v=x" << true;
+        QTest::newRow("www upper case") << "https://WWW.YouTube.COM/watch?v=x" << true;
+        QTest::newRow("mobile") << "https://m.youtube.com/watch?v=x" << true;
+        QTest::newRow("music") << "https://music.youtube.com/watch?v=x" << true;
+        QTest::newRow("short link") << "https://youtu.be/x" << true;
+        QTest::newRow("other sub-domain") << "https://gaming.youtube.com/x" << false;
+        QTest::newRow("look-alike") << "https://youtube.com.evil.example/x" << false;
+        QTest::newRow("no host") << "youtube.com/watch" << false;
+        QTest::newRow("garbage") << "::::" << false;
+        QTest::newRow("local") << "http://127.0.0.1:8000/v.mp4" << false;
+    }
+
+    void youTubeAddresses()
+    {
+        QFETCH(QString, address);
+        QFETCH(bool, youTube);
+        QCOMPARE(isYouTubeURL(address), youTube);
+    }
+
+    void optionGroups_data()
+    {
+        QTest::addColumn<bool>("insecure");
+        QTest::addColumn<bool>("bundle");
+        QTest::addColumn<bool>("node");
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<bool>("fallback");
+        QTest::addColumn<QString>("expected"); // tls | js
+        const QString yt = "https://youtu.be/x";
+        const QString other = "https://example.org/v";
+        const QString js = "--js-runtimes node:NODE --remote-components ejs:github";
+        const QString pot = " --extractor-args youtube:formats=missing_pot";
+        QTest::newRow("bundle") << false << true << true << other << false
+                                << "--compat-options no-certifi | ";
+        QTest::newRow("no bundle") << false << false << true << other << true << " | ";
+        QTest::newRow("insecure wins over bundle") << true << true << false << other << false
+                                                   << "--no-check-certificates | ";
+        QTest::newRow("youtube with node") << false << true << true << yt << false
+                                           << "--compat-options no-certifi | " + js;
+        QTest::newRow("youtube fallback") << false << false << true << yt << true << " | " + js + pot;
+        QTest::newRow("youtube without node, fallback") << false << false << false << yt << true
+                                                        << " | ";
+    }
+
+    void optionGroups()
+    {
+        QFETCH(bool, insecure);
+        QFETCH(bool, bundle);
+        QFETCH(bool, node);
+        QFETCH(QString, address);
+        QFETCH(bool, fallback);
+        QFETCH(QString, expected);
+        if (insecure)
+            UserDefaults::setValue("allowInsecureTLS", true);
+        if (node)
+            writeScript(ownTool("node"), "exit 0");
+        const std::optional<QString> path = bundle ? std::optional<QString>("/b.pem") : std::nullopt;
+        const QString got = tlsArguments(path).join(' ') + " | " +
+                            javaScriptRuntimeArguments(address, fallback).join(' ');
+        QCOMPARE(got, QString(expected).replace("NODE", ownTool("node")));
+        QCOMPARE(logLines().filter("⚠︎ allowInsecureTLS actif — vérification des certificats "
+                                   "désactivée").size(),
+                 insecure ? 1 : 0);
+    }
+
+    void ffmpegLocation()
+    {
+        QCOMPARE(ffmpegLocationArguments(), (QStringList{"--ffmpeg-location", "/usr/bin"}));
+        writeScript(ownTool("ffmpeg"), "exit 0");
+        QCOMPARE(ffmpegLocationArguments(),
+                 (QStringList{"--ffmpeg-location", DependencyChecker::binDirectory()}));
+    }
+
+    void maskedProxies_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("masked");
+        QTest::newRow("user and password") << "http://user:secret@proxy:3128"
+                                           << "http://user:***@proxy:3128";
+        QTest::newRow("at sign in password") << "http://u:p@ss@proxy:3128/" << "http://u:***@proxy:3128/";
+        QTest::newRow("no scheme") << "u:pw@proxy:8080" << "u:***@proxy:8080";
+        QTest::newRow("user only") << "http://user@proxy:3128" << "http://user@proxy:3128";
+        QTest::newRow("no credentials") << "http://proxy:3128" << "http://proxy:3128";
+        QTest::newRow("at in path only") << "http://proxy:3128/a@b" << "http://proxy:3128/a@b";
+    }
+
+    void maskedProxies()
+    {
+        QFETCH(QString, value);
+        QFETCH(QString, masked);
+        QCOMPARE(maskProxyPassword(value), masked);
+    }
+
+    // What a real child sees, and what the log says about it.
+    void childEnvironment_data()
+    {
+        QTest::addColumn<bool>("bundle");
+        QTest::newRow("with bundle") << true;
+        QTest::newRow("without bundle") << false;
+    }
+
+    void childEnvironment()
+    {
+        QFETCH(bool, bundle);
+        qputenv("SSL_CERT_FILE", "/inherited.pem");
+        qputenv("SSL_CERT_DIR", "/inherited");
+        qputenv("PYTHONHTTPSVERIFY", "0");
+        qputenv("HTTPS_PROXY", "http://user:secret@proxy:3128");
+        qputenv("REELIX_KEPT", "yes");
+        QProcess process;
+        process.setProgram("/usr/bin/env");
+        const std::optional<QString> path =
+            bundle ? std::optional<QString>("/b/ca-bundle.pem") : std::nullopt;
+        configureEnvironment(process, path);
+        const auto result = await(run(process, 10.0, QString(), {}));
+        for (const char *name : {"SSL_CERT_FILE", "SSL_CERT_DIR", "PYTHONHTTPSVERIFY", "HTTPS_PROXY", "REELIX_KEPT"})
+            qunsetenv(name);
+
+        QStringList env = QString::fromUtf8(result.stdoutData).split('\n');
+        const auto value = [&](const QString &name) -> std::optional<QString> {
+            for (const QString &line : env)
+                if (line.startsWith(name + "="))
+                    return line.mid(name.size() + 1);
+            return std::nullopt;
+        };
+        const std::optional<QString> expected = path;
+        QCOMPARE(value("SSL_CERT_FILE"), expected);
+        QCOMPARE(value("REQUESTS_CA_BUNDLE"), expected);
+        QCOMPARE(value("CURL_CA_BUNDLE"), expected);
+        QCOMPARE(value("SSL_CERT_DIR"), std::nullopt);
+        QCOMPARE(value("PYTHONHTTPSVERIFY"), std::nullopt);
+        QCOMPARE(value("HTTPS_PROXY"), std::optional<QString>("http://user:secret@proxy:3128"));
+        QCOMPARE(value("REELIX_KEPT"), std::optional<QString>("yes"));
+
+        const QStringList log = logLines();
+        QCOMPARE(log.filter("[WARN ] ").filter("  env héritée ignorée : SSL_CERT_FILE=/inherited.pem").size(), 1);
+        QCOMPARE(log.filter("  env héritée ignorée : SSL_CERT_DIR=/inherited").size(), 1);
+        QCOMPARE(log.filter("  env héritée ignorée : PYTHONHTTPSVERIFY=0").size(), 1);
+        QCOMPARE(log.filter("[DEBUG] ").filter("  proxy détecté : HTTPS_PROXY=http://user:***@proxy:3128").size(), 1);
+        QCOMPARE(log.filter("secret").size(), 0);
+    }
+};
+
+REELIX_TEST_MAIN(TestToolEnvironment)
+#include "tst_toolenvironment.moc"

@@ -17,7 +17,10 @@ class TestToolEnvironment : public QObject
 {
     Q_OBJECT
 
-    static QString ownTool(const QString &name) { return DependencyChecker::binDirectory() + "/" + name; }
+    static QString ownTool(const QString &name)
+    {
+        return DependencyChecker::binDirectory() + "/" + name;
+    }
 
     static QStringList logLines()
     {
@@ -96,13 +99,14 @@ private slots:
         QTest::newRow("bundle") << false << true << true << other << false
                                 << "--compat-options no-certifi | ";
         QTest::newRow("no bundle") << false << false << true << other << true << " | ";
-        QTest::newRow("insecure wins over bundle") << true << true << false << other << false
-                                                   << "--no-check-certificates | ";
-        QTest::newRow("youtube with node") << false << true << true << yt << false
-                                           << "--compat-options no-certifi | " + js;
-        QTest::newRow("youtube fallback") << false << false << true << yt << true << " | " + js + pot;
-        QTest::newRow("youtube without node, fallback") << false << false << false << yt << true
-                                                        << " | ";
+        QTest::newRow("insecure wins over bundle")
+            << true << true << false << other << false << "--no-check-certificates | ";
+        QTest::newRow("youtube with node")
+            << false << true << true << yt << false << "--compat-options no-certifi | " + js;
+        QTest::newRow("youtube fallback")
+            << false << false << true << yt << true << " | " + js + pot;
+        QTest::newRow("youtube without node, fallback")
+            << false << false << false << yt << true << " | ";
     }
 
     void optionGroups()
@@ -117,12 +121,15 @@ private slots:
             UserDefaults::setValue("allowInsecureTLS", true);
         if (node)
             writeScript(ownTool("node"), "exit 0");
-        const std::optional<QString> path = bundle ? std::optional<QString>("/b.pem") : std::nullopt;
+        const std::optional<QString> path =
+            bundle ? std::optional<QString>("/b.pem") : std::nullopt;
         const QString got = tlsArguments(path).join(' ') + " | " +
                             javaScriptRuntimeArguments(address, fallback).join(' ');
         QCOMPARE(got, QString(expected).replace("NODE", ownTool("node")));
-        QCOMPARE(logLines().filter("⚠︎ allowInsecureTLS actif — vérification des certificats "
-                                   "désactivée").size(),
+        QCOMPARE(logLines()
+                     .filter("⚠︎ allowInsecureTLS actif — vérification des certificats "
+                             "désactivée")
+                     .size(),
                  insecure ? 1 : 0);
     }
 
@@ -140,11 +147,16 @@ private slots:
         QTest::addColumn<QString>("masked");
         QTest::newRow("user and password") << "http://user:secret@proxy:3128"
                                            << "http://user:***@proxy:3128";
-        QTest::newRow("at sign in password") << "http://u:p@ss@proxy:3128/" << "http://u:***@proxy:3128/";
-        QTest::newRow("no scheme") << "u:pw@proxy:8080" << "u:***@proxy:8080";
-        QTest::newRow("user only") << "http://user@proxy:3128" << "http://user@proxy:3128";
-        QTest::newRow("no credentials") << "http://proxy:3128" << "http://proxy:3128";
-        QTest::newRow("at in path only") << "http://proxy:3128/a@b" << "http://proxy:3128/a@b";
+        QTest::newRow("at sign in password") << "http://u:p@ss@proxy:3128/"
+                                             << "http://u:***@proxy:3128/";
+        QTest::newRow("no scheme") << "u:pw@proxy:8080"
+                                   << "u:***@proxy:8080";
+        QTest::newRow("user only") << "http://user@proxy:3128"
+                                   << "http://user@proxy:3128";
+        QTest::newRow("no credentials") << "http://proxy:3128"
+                                        << "http://proxy:3128";
+        QTest::newRow("at in path only") << "http://proxy:3128/a@b"
+                                         << "http://proxy:3128/a@b";
     }
 
     void maskedProxies()
@@ -176,7 +188,8 @@ private slots:
             bundle ? std::optional<QString>("/b/ca-bundle.pem") : std::nullopt;
         configureEnvironment(process, path);
         const auto result = await(run(process, 10.0, QString(), {}));
-        for (const char *name : {"SSL_CERT_FILE", "SSL_CERT_DIR", "PYTHONHTTPSVERIFY", "HTTPS_PROXY", "REELIX_KEPT"})
+        for (const char *name :
+             {"SSL_CERT_FILE", "SSL_CERT_DIR", "PYTHONHTTPSVERIFY", "HTTPS_PROXY", "REELIX_KEPT"})
             qunsetenv(name);
 
         QStringList env = QString::fromUtf8(result.stdoutData).split('\n');
@@ -196,10 +209,16 @@ private slots:
         QCOMPARE(value("REELIX_KEPT"), std::optional<QString>("yes"));
 
         const QStringList log = logLines();
-        QCOMPARE(log.filter("[WARN ] ").filter("  env héritée ignorée : SSL_CERT_FILE=/inherited.pem").size(), 1);
+        QCOMPARE(log.filter("[WARN ] ")
+                     .filter("  env héritée ignorée : SSL_CERT_FILE=/inherited.pem")
+                     .size(),
+                 1);
         QCOMPARE(log.filter("  env héritée ignorée : SSL_CERT_DIR=/inherited").size(), 1);
         QCOMPARE(log.filter("  env héritée ignorée : PYTHONHTTPSVERIFY=0").size(), 1);
-        QCOMPARE(log.filter("[DEBUG] ").filter("  proxy détecté : HTTPS_PROXY=http://user:***@proxy:3128").size(), 1);
+        QCOMPARE(log.filter("[DEBUG] ")
+                     .filter("  proxy détecté : HTTPS_PROXY=http://user:***@proxy:3128")
+                     .size(),
+                 1);
         QCOMPARE(log.filter("secret").size(), 0);
     }
 };

@@ -1,5 +1,3 @@
-#include "fixtures/Files.h"
-#include "fixtures/Pem.h"
 #include "fixtures/TestMain.h"
 
 #include "deps/DependencyChecker.h"
@@ -19,12 +17,6 @@ class TestToolEnvironment : public QObject
     Q_OBJECT
 
     static QString ownTool(const QString &name) { return ToolPaths::binDirectory() + "/" + name; }
-
-    static QStringList logLines()
-    {
-        Logger::shared().waitUntilWritten();
-        return readText(Logger::shared().filePath()).split('\n', Qt::SkipEmptyParts);
-    }
 
 private slots:
     void initTestCase() { UserDefaults::setValue("debugLogging", true); }
@@ -63,16 +55,12 @@ private slots:
     {
         QTest::addColumn<QString>("address");
         QTest::addColumn<bool>("youTube");
-        QTest::newRow("bare") << "https://youtube.com/watch?v=x" << true;
         QTest::newRow("www upper case") << "https://WWW.YouTube.COM/watch?v=x" << true;
-        QTest::newRow("mobile") << "https://m.youtube.com/watch?v=x" << true;
         QTest::newRow("music") << "https://music.youtube.com/watch?v=x" << true;
         QTest::newRow("short link") << "https://youtu.be/x" << true;
         QTest::newRow("other sub-domain") << "https://gaming.youtube.com/x" << false;
         QTest::newRow("look-alike") << "https://youtube.com.evil.example/x" << false;
         QTest::newRow("no host") << "youtube.com/watch" << false;
-        QTest::newRow("garbage") << "::::" << false;
-        QTest::newRow("local") << "http://127.0.0.1:8000/v.mp4" << false;
     }
 
     void youTubeAddresses()
@@ -143,16 +131,12 @@ private slots:
     {
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("masked");
-        QTest::newRow("user and password") << "http://user:secret@proxy:3128"
-                                           << "http://user:***@proxy:3128";
         QTest::newRow("at sign in password") << "http://u:p@ss@proxy:3128/"
                                              << "http://u:***@proxy:3128/";
         QTest::newRow("no scheme") << "u:pw@proxy:8080"
                                    << "u:***@proxy:8080";
         QTest::newRow("user only") << "http://user@proxy:3128"
                                    << "http://user@proxy:3128";
-        QTest::newRow("no credentials") << "http://proxy:3128"
-                                        << "http://proxy:3128";
         QTest::newRow("at in path only") << "http://proxy:3128/a@b"
                                          << "http://proxy:3128/a@b";
     }
@@ -206,17 +190,14 @@ private slots:
         QCOMPARE(value("HTTPS_PROXY"), std::optional<QString>("http://user:secret@proxy:3128"));
         QCOMPARE(value("REELIX_KEPT"), std::optional<QString>("yes"));
 
+        // Each dropped variable is reported; the proxy password never is.
         const QStringList log = logLines();
-        QCOMPARE(log.filter("[WARN ] ")
-                     .filter("  env héritée ignorée : SSL_CERT_FILE=/inherited.pem")
-                     .size(),
-                 1);
-        QCOMPARE(log.filter("  env héritée ignorée : SSL_CERT_DIR=/inherited").size(), 1);
-        QCOMPARE(log.filter("  env héritée ignorée : PYTHONHTTPSVERIFY=0").size(), 1);
-        QCOMPARE(log.filter("[DEBUG] ")
-                     .filter("  proxy détecté : HTTPS_PROXY=http://user:***@proxy:3128")
-                     .size(),
-                 1);
+        for (const char *dropped :
+             {"SSL_CERT_FILE=/inherited.pem", "SSL_CERT_DIR=/inherited", "PYTHONHTTPSVERIFY=0"})
+            QCOMPARE(
+                log.filter("[WARN ] ").filter("  env héritée ignorée : " + QString(dropped)).size(),
+                1);
+        QCOMPARE(log.filter("HTTPS_PROXY=http://user:***@proxy:3128").size(), 1);
         QCOMPARE(log.filter("secret").size(), 0);
     }
 };

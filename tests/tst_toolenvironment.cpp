@@ -16,6 +16,20 @@ class TestToolEnvironment : public QObject
 {
     Q_OBJECT
 
+    // The TLS and JavaScript-runtime option groups: "tls | js", with JS the
+    // runtime options and POT the fallback's extractor arguments.
+    using Options = std::tuple<const char *, bool, bool, bool, const char *, bool, const char *>;
+    static constexpr const char *yt = "https://youtu.be/x", *other = "https://example.org/v";
+    static inline const Options optionCases[] = {
+        {"bundle", false, true, true, other, false, "--compat-options no-certifi | "},
+        {"no bundle", false, false, true, other, true, " | "},
+        {"insecure wins over bundle", true, true, false, other, false,
+         "--no-check-certificates | "},
+        {"youtube with node", false, true, true, yt, false, "--compat-options no-certifi | JS"},
+        {"youtube fallback", false, false, true, yt, true, " | JS POT"},
+        {"youtube without node, fallback", false, false, false, yt, true, " | "},
+    };
+
     static QString ownTool(const QString &name) { return ToolPaths::binDirectory() + "/" + name; }
 
 private slots:
@@ -70,39 +84,12 @@ private slots:
         QCOMPARE(isYouTubeURL(address), youTube);
     }
 
-    void optionGroups_data()
-    {
-        QTest::addColumn<bool>("insecure");
-        QTest::addColumn<bool>("bundle");
-        QTest::addColumn<bool>("node");
-        QTest::addColumn<QString>("address");
-        QTest::addColumn<bool>("fallback");
-        QTest::addColumn<QString>("expected"); // tls | js
-        const QString yt = "https://youtu.be/x";
-        const QString other = "https://example.org/v";
-        const QString js = "--js-runtimes node:NODE --remote-components ejs:github";
-        const QString pot = " --extractor-args youtube:formats=missing_pot";
-        QTest::newRow("bundle") << false << true << true << other << false
-                                << "--compat-options no-certifi | ";
-        QTest::newRow("no bundle") << false << false << true << other << true << " | ";
-        QTest::newRow("insecure wins over bundle")
-            << true << true << false << other << false << "--no-check-certificates | ";
-        QTest::newRow("youtube with node")
-            << false << true << true << yt << false << "--compat-options no-certifi | " + js;
-        QTest::newRow("youtube fallback")
-            << false << false << true << yt << true << " | " + js + pot;
-        QTest::newRow("youtube without node, fallback")
-            << false << false << false << yt << true << " | ";
-    }
+    void optionGroups_data() { addCases(optionCases); }
 
     void optionGroups()
     {
-        QFETCH(bool, insecure);
-        QFETCH(bool, bundle);
-        QFETCH(bool, node);
-        QFETCH(QString, address);
-        QFETCH(bool, fallback);
-        QFETCH(QString, expected);
+        const auto &[name, insecure, bundle, node, address, fallback, expected] =
+            caseOf(optionCases);
         if (insecure)
             UserDefaults::setValue("allowInsecureTLS", true);
         if (node)
@@ -110,8 +97,11 @@ private slots:
         const std::optional<QString> path =
             bundle ? std::optional<QString>("/b.pem") : std::nullopt;
         const QString got = tlsArguments(path).join(' ') + " | " +
-                            javaScriptRuntimeArguments(address, fallback).join(' ');
-        QCOMPARE(got, QString(expected).replace("NODE", ownTool("node")));
+                            javaScriptRuntimeArguments(QString(address), fallback).join(' ');
+        QCOMPARE(got, QString(expected)
+                          .replace("JS", "--js-runtimes node:NODE --remote-components ejs:github")
+                          .replace("POT", "--extractor-args youtube:formats=missing_pot")
+                          .replace("NODE", ownTool("node")));
         QCOMPARE(logLines()
                      .filter("⚠︎ allowInsecureTLS actif — vérification des certificats "
                              "désactivée")
@@ -131,14 +121,13 @@ private slots:
     {
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("masked");
-        QTest::newRow("at sign in password") << "http://u:p@ss@proxy:3128/"
-                                             << "http://u:***@proxy:3128/";
-        QTest::newRow("no scheme") << "u:pw@proxy:8080"
-                                   << "u:***@proxy:8080";
-        QTest::newRow("user only") << "http://user@proxy:3128"
-                                   << "http://user@proxy:3128";
-        QTest::newRow("at in path only") << "http://proxy:3128/a@b"
-                                         << "http://proxy:3128/a@b";
+        const auto row = [](const char *name, const char *value, const char *masked) {
+            QTest::newRow(name) << QString(value) << QString(masked);
+        };
+        row("at sign in password", "http://u:p@ss@proxy:3128/", "http://u:***@proxy:3128/");
+        row("no scheme", "u:pw@proxy:8080", "u:***@proxy:8080");
+        row("user only", "http://user@proxy:3128", "http://user@proxy:3128");
+        row("at in path only", "http://proxy:3128/a@b", "http://proxy:3128/a@b");
     }
 
     void maskedProxies()
@@ -149,16 +138,11 @@ private slots:
     }
 
     // What a real child sees, and what the log says about it.
-    void childEnvironment_data()
-    {
-        QTest::addColumn<bool>("bundle");
-        QTest::newRow("with bundle") << true;
-        QTest::newRow("without bundle") << false;
-    }
+    void childEnvironment_data() { addTags({"with bundle", "without bundle"}); }
 
     void childEnvironment()
     {
-        QFETCH(bool, bundle);
+        const bool bundle = tag() == "with bundle";
         qputenv("SSL_CERT_FILE", "/inherited.pem");
         qputenv("SSL_CERT_DIR", "/inherited");
         qputenv("PYTHONHTTPSVERIFY", "0");

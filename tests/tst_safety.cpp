@@ -2,6 +2,7 @@
 #include "engine/ToolEnvironment.h"
 #include "fixtures/EngineHarness.h"
 #include "fixtures/MediaServer.h"
+#include "platform/Secrets.h"
 #include "platform/ToolPaths.h"
 
 #include <QJsonArray>
@@ -403,6 +404,73 @@ private slots:
         QCOMPARE(item->status(), DownloadStatus::Error);
         QVERIFY2(item->errorMessage().size() <= 300, qPrintable(item->errorMessage().left(400)));
         QVERIFY(item->errorMessage().startsWith("xxx"));
+    }
+    void maskedPasswords_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("masked");
+        QTest::newRow("proxy password with a slash") << "http://user:pa/ss@proxy:3128"
+                                                     << "http://user:***@proxy:3128";
+        QTest::newRow("no scheme, slash") << "u:p/w@proxy:8080/"
+                                          << "u:***@proxy:8080/";
+        QTest::newRow("address in a message")
+            << "ERROR: could not open http://me:secret@127.0.0.1:1/v.mp4 (refused)"
+            << "ERROR: could not open http://me:***@127.0.0.1:1/v.mp4 (refused)";
+        QTest::newRow("two addresses") << "a https://x:y@h/ b ftp://u:v@g c"
+                                       << "a https://x:***@h/ b ftp://u:***@g c";
+        QTest::newRow("port, then at in the path") << "see http://proxy:3128/a@b"
+                                                   << "see http://proxy:3128/a@b";
+        QTest::newRow("at after the query") << "http://h:x/y?u=a@b"
+                                            << "http://h:x/y?u=a@b";
+    }
+
+    void maskedPasswords()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, masked);
+        // In a text only addresses with a scheme are known for what they are.
+        if (text.contains("://"))
+            QCOMPARE(Secrets::maskPasswordsInText(text), masked);
+        if (!text.contains(' '))
+            QCOMPARE(Secrets::maskPassword(text), masked);
+    }
+
+    void proxyPasswordNeverLogged()
+    {
+        qputenv("HTTPS_PROXY", "http://user:pa/ss@proxy:3128");
+        QProcess process;
+        ToolEnvironment::configureEnvironment(process, std::nullopt);
+        qunsetenv("HTTPS_PROXY");
+        // The child gets the real value.
+        QCOMPARE(process.processEnvironment().value("HTTPS_PROXY"),
+                 QString("http://user:pa/ss@proxy:3128"));
+        const QStringList lines = logLines();
+        QCOMPARE(lines.filter("HTTPS_PROXY=http://user:***@proxy:3128").size(), 1);
+        QCOMPARE(lines.filter("pa/ss").size(), 0);
+    }
+
+    // An address with credentials: downloaded with them, shown without.
+    void addressPasswordNeverShown()
+    {
+        QString url = m_server->httpUrl("h264.mp4");
+        url.replace("http://", "http://me:secret@");
+        QProcess cli;
+        cli.start(REELIX_CLI_PATH, {"download", "--json", "--folder", folder(), url});
+        QVERIFY(cli.waitForFinished(120000));
+        const QByteArray out = cli.readAllStandardOutput();
+        const QByteArray err = cli.readAllStandardError();
+        QCOMPARE(cli.exitCode(), 0);
+        QVERIFY(QFileInfo(folder() + "/h264.mp4").isFile());
+        const QByteArray log = readText(Logger::shared().filePath()).toUtf8();
+        QVERIFY(log.contains("http://me:***@127.0.0.1:"));
+        for (const QByteArray &shown : {out, err, log})
+            QVERIFY2(!shown.contains("secret"), shown.constData());
+        QVERIFY(err.contains("me:***@"));
+        struct stat info
+        {
+        };
+        QCOMPARE(::stat(QFile::encodeName(Logger::shared().filePath()).constData(), &info), 0);
+        QCOMPARE(info.st_mode & 0777, 0600u);
     }
 };
 

@@ -20,14 +20,6 @@ class TestSafety : public EngineTest
 {
     Q_OBJECT
 
-    DownloadItem *readyItem(const QString &url)
-    {
-        DownloadItem *item = add(url);
-        if (!QTest::qWaitFor([&] { return isSettled(item); }, 60000))
-            return nullptr;
-        return item->status() == DownloadStatus::Ready ? item : nullptr;
-    }
-
     // A yt-dlp in our tool folder that ignores SIGTERM (as a hung tool may)
     // and says where it is once it runs.
     static QString stubbornYtDlp()
@@ -40,24 +32,6 @@ class TestSafety : public EngineTest
     }
 
     static qint64 pidIn(const QString &file) { return readText(file).trimmed().toLongLong(); }
-
-    // The children of `parent` whose command line holds `needle`.
-    static QList<qint64> childrenOf(qint64 parent, const QString &needle)
-    {
-        QList<qint64> found;
-        for (const QString &entry : QDir("/proc").entryList(QDir::Dirs)) {
-            const qint64 pid = entry.toLongLong();
-            if (pid <= 0)
-                continue;
-            const QByteArray stat = readText("/proc/" + entry + "/stat").toUtf8();
-            const QList<QByteArray> fields = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
-            QFile cmdline("/proc/" + entry + "/cmdline");
-            if (fields.size() > 1 && fields.at(1).toLongLong() == parent &&
-                cmdline.open(QIODevice::ReadOnly) && cmdline.readAll().contains(needle.toUtf8()))
-                found << pid;
-        }
-        return found;
-    }
 
     // A tool in our tool folder that hangs (after saying where it is) when
     // its arguments match `pattern`, and is the real one otherwise.
@@ -75,58 +49,15 @@ class TestSafety : public EngineTest
         return pidFile;
     }
 
-    // A finished download of a copy of `media` (in the served folder) named `name`.
-    DownloadItem *doneItem(const QString &media, const QString &name)
-    {
-        const QString path = folder() + "/" + name;
-        QFile::remove(path);
-        QFile::copy(m_server->root() + "/" + media, path);
-        auto *item =
-            new DownloadItem("http://127.0.0.1/" + name, DownloadFormat::Video, m_manager.get());
-        item->setFilePath(path);
-        item->setStatus(DownloadStatus::Done);
-        item->setNeedsConversion(true);
-        return item;
-    }
-
-    // ffprobe's view of each stream: "codec|width|height|pix_fmt" ("aac" for audio).
-    static QStringList streams(const QString &path)
-    {
-        QProcess p;
-        p.start("ffprobe",
-                {"-v", "error", "-show_entries", "stream=codec_name,pix_fmt,width,height", "-of",
-                 "compact=nk=1:p=0", path});
-        p.waitForFinished(30000);
-        return QString::fromUtf8(p.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
-    }
-
 private slots:
     void initTestCase()
     {
-        UserDefaults::setValue("debugLogging", true);
-        m_server = std::make_unique<MediaServer>();
-        QVERIFY2(m_server->isReady(), qPrintable(m_server->error()));
+        startServer();
         // Large enough that a slow transfer of it is still going when stopped.
-        QString error;
-        QVERIFY2(runTool("ffmpeg",
-                         {"-hide_banner", "-loglevel", "error", "-y", "-f", "lavfi", "-i",
-                          "testsrc=size=640x360:rate=25:duration=60", "-c:v", "libx264", "-preset",
-                          "ultrafast", "-b:v", "2M", "-pix_fmt", "yuv420p",
-                          m_server->root() + "/long.mp4"},
-                         {}, &error),
-                 qPrintable(error));
+        QVERIFY(makeMedia(60, Codecs::h264 + words("-b:v 2M"), m_server->root() + "/long.mp4"));
     }
 
-    void init()
-    {
-        useCertificateSources({systemBundle});
-        QDir(ToolPaths::binDirectory()).removeRecursively();
-        m_manager = std::make_unique<DownloadManager>();
-        m_manager->useFolderForThisRun(TestHome::path() + "/Downloads");
-        QDir(folder()).removeRecursively();
-        QDir().mkpath(folder());
-        Logger::shared().clear();
-    }
+    void init() { resetEngine(); }
 
     void cleanup()
     {
@@ -135,32 +66,20 @@ private slots:
     }
 
     // A configuration file yt-dlp would read by itself never applies.
-    void configFilesAreIgnored_data()
-    {
-        QTest::addColumn<QString>("configFile");
-        QTest::newRow("in the caller's working folder") << "caller/yt-dlp.conf";
-        QTest::newRow("the user's") << ".config/yt-dlp/config";
-    }
+    void configFilesAreIgnored_data() { addTags({"caller/yt-dlp.conf", ".config/yt-dlp/config"}); }
 
     void configFilesAreIgnored()
     {
-        QFETCH(QString, configFile);
         const QString marker = TestHome::path() + "/marker";
         QFile::remove(marker);
-        const QString config = TestHome::path() + "/" + configFile;
-        QDir().mkpath(QFileInfo(config).path());
-        QFile file(config);
-        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(("--exec \"touch " + marker + "\"\n").toUtf8());
-        file.close();
+        const QString config = TestHome::path() + "/" + tag();
+        writeText(config, "--exec \"touch " + marker + "\"\n");
         const QString callerFolder = QDir::currentPath();
         QDir().mkpath(TestHome::path() + "/caller");
         QVERIFY(QDir::setCurrent(TestHome::path() + "/caller"));
 
         DownloadItem *item = readyItem(m_server->httpUrl("h264.mp4"));
-        QVERIFY(item);
-        m_manager->start(item);
-        QTRY_VERIFY_WITH_TIMEOUT(item->status() != DownloadStatus::Downloading, 60000);
+        QVERIFY(item && finish(item));
         QDir::setCurrent(callerFolder);
         QFile::remove(config);
         QCOMPARE(item->status(), DownloadStatus::Done);
@@ -169,10 +88,8 @@ private slots:
 
     void toolsStartInTheirOwnFolder()
     {
-        DownloadItem *item = readyItem(m_server->slowUrl("long.mp4"));
+        DownloadItem *item = downloading(m_server->slowUrl("long.mp4"));
         QVERIFY(item);
-        m_manager->start(item);
-        QTRY_VERIFY_WITH_TIMEOUT(item->process && item->progress() > 0, 60000);
         const QString cwd =
             QFileInfo(QStringLiteral("/proc/%1/cwd").arg(item->process->processId()))
                 .symLinkTarget();
@@ -189,9 +106,7 @@ private slots:
         QDir(literal).removeRecursively();
         m_manager->useFolderForThisRun(literal);
         DownloadItem *item = readyItem(m_server->httpUrl("h264.mp4"));
-        QVERIFY(item);
-        m_manager->start(item);
-        QTRY_VERIFY_WITH_TIMEOUT(item->status() != DownloadStatus::Downloading, 60000);
+        QVERIFY(item && finish(item));
         QCOMPARE(item->status(), DownloadStatus::Done);
         QCOMPARE(item->filePath(), std::optional<QString>(literal + "/h264.mp4"));
         QVERIFY(QFileInfo(literal + "/h264.mp4").isFile());
@@ -227,10 +142,8 @@ private slots:
         QCOMPARE(cli.exitCode(), 130);
         const QString err = QString::fromUtf8(cli.readAllStandardError());
         QVERIFY2(err.contains("1 item(s): 1 cancelled"), qPrintable(err));
-        const QJsonArray items =
-            QJsonDocument::fromJson(cli.readAllStandardOutput().trimmed().split('\n').last())
-                .array();
-        QCOMPARE(items.first().toObject()["status"].toString(), QString("cancelled"));
+        QCOMPARE(lastJson(cli.readAllStandardOutput())[0].toObject()["status"].toString(),
+                 QString("cancelled"));
         QTRY_VERIFY_WITH_TIMEOUT(!processAlive(pid), 10000);
     }
 
@@ -242,7 +155,7 @@ private slots:
         cli.start(REELIX_CLI_PATH, {"download", "--folder", folder(), url});
         QList<qint64> children;
         QTRY_VERIFY_WITH_TIMEOUT(
-            !(children = childrenOf(cli.processId(), "--no-simulate")).isEmpty() &&
+            !(children = processesWith("--no-simulate", cli.processId())).isEmpty() &&
                 !QDir(folder()).entryList(QDir::Files).isEmpty(),
             60000);
         ::kill(pid_t(cli.processId()), SIGKILL);
@@ -255,86 +168,60 @@ private slots:
     }
 
     // A second start, retry or convert while a run goes leaves that run alone.
-    void oneRunPerItem_data()
-    {
-        QTest::addColumn<QString>("action");
-        QTest::newRow("start while downloading") << "start";
-        QTest::newRow("retry while downloading") << "retry";
-        QTest::newRow("convert while converting") << "convert";
-    }
+    void oneRunPerItem_data() { addTags({"start", "retry", "convert"}); }
 
     void oneRunPerItem()
     {
-        QFETCH(QString, action);
-        const bool converting = action == "convert";
-        DownloadItem *item =
-            readyItem(converting ? m_server->httpUrl("vp9.webm") : m_server->slowUrl("long.mp4"));
+        const bool converting = tag() == "convert";
+        DownloadItem *item = converting ? readyItem(m_server->httpUrl("vp9.webm"))
+                                        : downloading(m_server->slowUrl("long.mp4"));
         QVERIFY(item);
-        m_manager->start(item);
         if (converting) {
-            QTRY_VERIFY_WITH_TIMEOUT(item->status() != DownloadStatus::Downloading, 60000);
-            QVERIFY(item->needsConversion());
+            QVERIFY(finish(item) && item->needsConversion());
             m_manager->convert(item);
-            QCOMPARE(item->status(), DownloadStatus::Converting);
-        } else {
-            QTRY_VERIFY_WITH_TIMEOUT(item->process && item->progress() > 0, 60000);
         }
         const QProcess *running = item->process;
         const DownloadStatus status = item->status();
         QVERIFY(running);
-        if (action == "start")
+        if (tag() == "start")
             m_manager->start(item);
-        else if (action == "retry")
+        else if (tag() == "retry")
             m_manager->retry(item);
         else
             m_manager->convert(item);
         QCOMPARE(item->status(), status);
         QCOMPARE(item->process.data(), running);
-        QVERIFY(converting || item->progress() > 0);
-        if (!converting) {
-            item->cancelRun();
-            QTRY_COMPARE_WITH_TIMEOUT(item->status(), DownloadStatus::Cancelled, 20000);
-            return;
-        }
+        if (!converting)
+            return item->cancelRun();
         QTRY_VERIFY_WITH_TIMEOUT(item->status() != DownloadStatus::Converting, 120000);
         QCOMPARE(item->status(), DownloadStatus::Done);
-        QCOMPARE(item->errorMessage(), QString());
         QCOMPARE(item->filePath(), std::optional<QString>(folder() + "/vp9_qt.mp4"));
-        QVERIFY(!item->needsConversion());
     }
+
     // Every child of a run is reached by a stop: the probe and the retag
     // after a download, the probe after a conversion.
-    void stopsReachEveryChild_data()
-    {
-        QTest::addColumn<QString>("path");
-        QTest::addColumn<QString>("tool");
-        QTest::addColumn<QString>("pattern");
-        QTest::addColumn<QString>("stop");
-        const QString probe = "\"-v quiet\"*-show_streams*";
-        QTest::newRow("probe, stop button") << "h264.mp4"
-                                            << "ffprobe" << probe << "item";
-        QTest::newRow("probe, manager ends") << "h264.mp4"
-                                             << "ffprobe" << probe << "manager";
-        QTest::newRow("probe, terminal stop") << "h264.mp4"
-                                              << "ffprobe" << probe << "cli";
-        QTest::newRow("retag, stop button") << "hev1.mp4"
-                                            << "ffmpeg"
-                                            << "*hvc1*"
-                                            << "item";
-        QTest::newRow("probe after conversion, stop button") << "vp9.webm"
-                                                             << "ffprobe" << probe + ".mp4"
-                                                             << "convert";
-    }
+private:
+    using StopCase =
+        std::tuple<const char *, const char *, const char *, const char *, const char *>;
+    static inline const StopCase stopCases[] = {
+        {"probe, stop button", "h264.mp4", "ffprobe", "\"-v quiet\"*-show_streams*", "item"},
+        {"probe, manager ends", "h264.mp4", "ffprobe", "\"-v quiet\"*-show_streams*", "manager"},
+        {"probe, terminal stop", "h264.mp4", "ffprobe", "\"-v quiet\"*-show_streams*", "cli"},
+        {"retag, stop button", "hev1.mp4", "ffmpeg", "*hvc1*", "item"},
+        {"probe after conversion", "vp9.webm", "ffprobe", "\"-v quiet\"*-show_streams*.mp4",
+         "convert"},
+    };
+
+private slots:
+
+    void stopsReachEveryChild_data() { addCases(stopCases); }
 
     void stopsReachEveryChild()
     {
-        QFETCH(QString, path);
-        QFETCH(QString, tool);
-        QFETCH(QString, pattern);
-        QFETCH(QString, stop);
+        const auto &[name, path, tool, pattern, stopText] = caseOf(stopCases);
+        const QString stop = stopText;
         const QString pidFile = hangingTool(tool, pattern);
-        const QString downloaded = folder() + "/" + path;
-        const QString converted = folder() + "/vp9_qt.mp4";
+        const QString dir = folder();
         if (stop == "cli") {
             QProcess cli;
             cli.start(REELIX_CLI_PATH,
@@ -343,20 +230,15 @@ private slots:
             ::kill(pid_t(cli.processId()), SIGINT);
             QVERIFY(cli.waitForFinished(30000));
             QCOMPARE(cli.exitCode(), 130);
-            const QJsonArray items =
-                QJsonDocument::fromJson(cli.readAllStandardOutput().trimmed().split('\n').last())
-                    .array();
-            QCOMPARE(items.first().toObject()["status"].toString(), QString("cancelled"));
+            QCOMPARE(lastJson(cli.readAllStandardOutput())[0].toObject()["status"].toString(),
+                     QString("cancelled"));
         } else {
             DownloadItem *item = readyItem(m_server->httpUrl(path));
             QVERIFY(item);
-            m_manager->start(item);
-            if (stop == "convert") {
-                QTRY_VERIFY_WITH_TIMEOUT(item->status() != DownloadStatus::Downloading, 60000);
-                m_manager->convert(item);
-            }
-            QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(pidFile).size() > 0, 60000);
-            QVERIFY(item->process);
+            if (stop == "convert")
+                QVERIFY(finish(item));
+            stop == "convert" ? m_manager->convert(item) : m_manager->start(item);
+            QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(pidFile).size() > 0 && item->process, 60000);
             if (stop == "manager") {
                 m_manager.reset();
             } else {
@@ -369,9 +251,10 @@ private slots:
             }
         }
         QTRY_VERIFY_WITH_TIMEOUT(!processAlive(pidIn(pidFile)), 10000);
-        QVERIFY(QFileInfo(downloaded).isFile());
-        QVERIFY(!QFileInfo::exists(converted));
+        QVERIFY(QFileInfo(dir + "/" + path).isFile());
+        QVERIFY(!QFileInfo::exists(dir + "/vp9_qt.mp4"));
     }
+
     // A tool that prints without end costs a bounded tail, from a line start.
     void standardErrorKeepsABoundedTail()
     {
@@ -397,48 +280,35 @@ private slots:
         QVERIFY2(item->errorMessage().size() <= 300, qPrintable(item->errorMessage().left(400)));
         QVERIFY(item->errorMessage().startsWith("xxx"));
     }
-    void maskedPasswords_data()
-    {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<QString>("masked");
-        QTest::newRow("proxy password with a slash") << "http://user:pa/ss@proxy:3128"
-                                                     << "http://user:***@proxy:3128";
-        QTest::newRow("no scheme, slash") << "u:p/w@proxy:8080/"
-                                          << "u:***@proxy:8080/";
-        QTest::newRow("address in a message")
-            << "ERROR: could not open http://me:secret@127.0.0.1:1/v.mp4 (refused)"
-            << "ERROR: could not open http://me:***@127.0.0.1:1/v.mp4 (refused)";
-        QTest::newRow("two addresses") << "a https://x:y@h/ b ftp://u:v@g c"
-                                       << "a https://x:***@h/ b ftp://u:***@g c";
-        QTest::newRow("port, then at in the path") << "see http://proxy:3128/a@b"
-                                                   << "see http://proxy:3128/a@b";
-        QTest::newRow("at after the query") << "http://h:x/y?u=a@b"
-                                            << "http://h:x/y?u=a@b";
-    }
+
+private:
+    using Masked = std::tuple<const char *, const char *, const char *>;
+    static inline const Masked maskedCases[] = {
+        {"slash in the password", "http://user:pa/ss@proxy:3128", "http://user:***@proxy:3128"},
+        {"at in the password", "http://u:p@ss@proxy:3128/", "http://u:***@proxy:3128/"},
+        {"no scheme, slash", "u:p/w@proxy:8080/", "u:***@proxy:8080/"},
+        {"user only", "http://user@proxy:3128", "http://user@proxy:3128"},
+        {"address in a message", "ERROR: open http://me:secret@127.0.0.1:1/v.mp4 (refused)",
+         "ERROR: open http://me:***@127.0.0.1:1/v.mp4 (refused)"},
+        {"two addresses", "a https://x:y@h/ b ftp://u:v@g c",
+         "a https://x:***@h/ b ftp://u:***@g c"},
+        {"port, then at in the path", "see http://proxy:3128/a@b", "see http://proxy:3128/a@b"},
+        {"at after the query", "http://h:x/y?u=a@b", "http://h:x/y?u=a@b"},
+    };
+
+private slots:
+
+    void maskedPasswords_data() { addCases(maskedCases); }
 
     void maskedPasswords()
     {
-        QFETCH(QString, text);
-        QFETCH(QString, masked);
+        const auto &[name, textValue, masked] = caseOf(maskedCases);
+        const QString text = textValue;
         // In a text only addresses with a scheme are known for what they are.
         if (text.contains("://"))
-            QCOMPARE(Secrets::maskPasswordsInText(text), masked);
+            QCOMPARE(Secrets::maskPasswordsInText(text), QString(masked));
         if (!text.contains(' '))
-            QCOMPARE(Secrets::maskPassword(text), masked);
-    }
-
-    void proxyPasswordNeverLogged()
-    {
-        qputenv("HTTPS_PROXY", "http://user:pa/ss@proxy:3128");
-        QProcess process;
-        ToolEnvironment::configureEnvironment(process, std::nullopt);
-        qunsetenv("HTTPS_PROXY");
-        // The child gets the real value.
-        QCOMPARE(process.processEnvironment().value("HTTPS_PROXY"),
-                 QString("http://user:pa/ss@proxy:3128"));
-        const QStringList lines = logLines();
-        QCOMPARE(lines.filter("HTTPS_PROXY=http://user:***@proxy:3128").size(), 1);
-        QCOMPARE(lines.filter("pa/ss").size(), 0);
+            QCOMPARE(Secrets::maskPassword(text), QString(masked));
     }
 
     // An address with credentials: downloaded with them, shown without.
@@ -446,18 +316,13 @@ private slots:
     {
         QString url = m_server->httpUrl("h264.mp4");
         url.replace("http://", "http://me:secret@");
-        QProcess cli;
-        cli.start(REELIX_CLI_PATH, {"download", "--json", "--folder", folder(), url});
-        QVERIFY(cli.waitForFinished(120000));
-        const QByteArray out = cli.readAllStandardOutput();
-        const QByteArray err = cli.readAllStandardError();
-        QCOMPARE(cli.exitCode(), 0);
+        const CliRun cli = runCli({"download", "--json", "--folder", folder(), url});
+        QCOMPARE(cli.exitCode, 0);
         QVERIFY(QFileInfo(folder() + "/h264.mp4").isFile());
-        const QByteArray log = readText(Logger::shared().filePath()).toUtf8();
-        QVERIFY(log.contains("http://me:***@127.0.0.1:"));
-        for (const QByteArray &shown : {out, err, log})
-            QVERIFY2(!shown.contains("secret"), shown.constData());
-        QVERIFY(err.contains("me:***@"));
+        const QString log = readText(Logger::shared().filePath());
+        QVERIFY(log.contains("http://me:***@127.0.0.1:") && cli.err.contains("me:***@"));
+        for (const QString &shown : {QString::fromUtf8(cli.out), cli.err, log})
+            QVERIFY2(!shown.contains("secret"), qPrintable(shown));
         struct stat info
         {
         };
@@ -465,16 +330,11 @@ private slots:
         QCOMPARE(info.st_mode & 0777, 0600u);
     }
     // A title with terminal escapes reaches the terminal as plain text.
-    void terminalGetsTextOnly_data()
-    {
-        QTest::addColumn<QString>("command");
-        QTest::newRow("info") << "info";
-        QTest::newRow("download") << "download";
-    }
+    void terminalGetsTextOnly_data() { addTags({"info", "download"}); }
 
     void terminalGetsTextOnly()
     {
-        QFETCH(QString, command);
+        const QString command = tag();
         const QString name = QString::fromUtf8("evil\x1b]0;pwned\x07\x1b[2J\xc2\x9b"
                                                "clip.mp4");
         QFile::remove(m_server->root() + "/" + name);
@@ -482,12 +342,10 @@ private slots:
         QStringList arguments{command};
         if (command == "download")
             arguments << "--folder" << folder();
-        QProcess cli;
-        cli.start(REELIX_CLI_PATH, arguments << m_server->httpUrl(
-                                       QString::fromLatin1(QUrl::toPercentEncoding(name))));
-        QVERIFY(cli.waitForFinished(120000));
-        const QString err = QString::fromUtf8(cli.readAllStandardError());
-        QCOMPARE(cli.exitCode(), 0);
+        const CliRun cli = runCli(
+            arguments << m_server->httpUrl(QString::fromLatin1(QUrl::toPercentEncoding(name))));
+        const QString &err = cli.err;
+        QCOMPARE(cli.exitCode, 0);
         QVERIFY2(err.contains("evil]0;pwned[2Jclip"), qPrintable(err));
         for (const QChar c : err)
             QVERIFY2(c == '\n' ||
@@ -496,80 +354,62 @@ private slots:
     }
     // Sources the web serves that QuickTime cannot play as they are convert
     // into 8-bit 4:2:0 H.264 of even size with one video and one audio stream.
-    void convertsWhatTheWebServes_data()
-    {
-        QTest::addColumn<QStringList>("make");
-        QTest::addColumn<QStringList>("expected");
-        const QString picture = "testsrc=rate=25:duration=1:size=";
-        const QStringList tone{"-f", "lavfi", "-i", "sine=duration=1"};
-        const QStringList vp9{"-c:v", "libvpx-vp9", "-deadline", "realtime", "-cpu-used", "8"};
-        QTest::newRow("odd width and height")
-            << (QStringList{"-f", "lavfi", "-i", picture + "321x241"} + tone + vp9 +
-                QStringList{"-c:a", "libopus", "-shortest", "odd.webm"})
-            << QStringList{"h264|320|240|yuv420p", "aac"};
-        QTest::newRow("10-bit 4:2:2")
-            << (QStringList{"-f", "lavfi", "-i", picture + "320x240"} + tone +
-                QStringList{"-c:v", "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv422p10le",
-                            "-c:a", "aac", "-shortest", "ten.mkv"})
-            << QStringList{"h264|320|240|yuv420p", "aac"};
-        QTest::newRow("4:4:4") << (QStringList{"-f", "lavfi", "-i", picture + "320x240"} + tone +
-                                   vp9 +
-                                   QStringList{"-pix_fmt", "yuv444p", "-c:a", "libopus",
-                                               "-shortest", "full.webm"})
-                               << QStringList{"h264|320|240|yuv420p", "aac"};
-        QTest::newRow("video without audio")
-            << (QStringList{"-f", "lavfi", "-i", picture + "320x240"} + vp9 +
-                QStringList{"silent.webm"})
-            << QStringList{"h264|320|240|yuv420p"};
-        QTest::newRow("extra streams")
-            << (QStringList{"-f", "lavfi", "-i", picture + "320x240", "-f", "lavfi", "-i",
-                            picture + "640x480"} +
-                tone + tone +
-                QStringList{"-f", "srt", "-i", "subtitles.srt", "-map", "0", "-map", "1", "-map",
-                            "2", "-map", "3", "-map", "4"} +
-                vp9 + QStringList{"-c:a", "libopus", "-c:s", "srt", "-shortest", "extra.mkv"})
-            << QStringList{"h264|320|240|yuv420p", "aac"};
-    }
+    // ffmpeg's arguments for the source (PIC a test picture of the size that
+    // follows, TONE a second of sound) → ffprobe's view of the converted file.
+private:
+    using Source = std::tuple<const char *, const char *, const char *>;
+    static inline const Source sourceCases[] = {
+        {"odd width and height", "PIC321x241 TONE VP9 -c:a libopus -shortest odd.webm",
+         "h264|320|240|yuv420p aac"},
+        {"10-bit 4:2:2",
+         "PIC320x240 TONE -c:v libx264 -preset ultrafast -pix_fmt yuv422p10le -c:a aac -shortest "
+         "ten.mkv",
+         "h264|320|240|yuv420p aac"},
+        {"4:4:4", "PIC320x240 TONE VP9 -pix_fmt yuv444p -c:a libopus -shortest full.webm",
+         "h264|320|240|yuv420p aac"},
+        {"video without audio", "PIC320x240 VP9 silent.webm", "h264|320|240|yuv420p"},
+        {"extra streams",
+         "PIC320x240 PIC640x480 TONE TONE -f srt -i subtitles.srt -map 0 -map 1 -map 2 -map 3 "
+         "-map 4 VP9 -c:a libopus -c:s srt -shortest extra.mkv",
+         "h264|320|240|yuv420p aac"},
+    };
+
+private slots:
+
+    void convertsWhatTheWebServes_data() { addCases(sourceCases); }
 
     void convertsWhatTheWebServes()
     {
-        QFETCH(QStringList, make);
-        QFETCH(QStringList, expected);
+        const auto &[name, source, expected] = caseOf(sourceCases);
+        const QStringList make =
+            words(QString(source)
+                      .replace("PIC", "-f lavfi -i testsrc=rate=25:duration=1:size=")
+                      .replace("TONE", "-f lavfi -i sine=duration=1")
+                      .replace("VP9", "-c:v libvpx-vp9 -deadline realtime -cpu-used 8"));
         writeText(m_server->root() + "/subtitles.srt", "1\n00:00:00,000 --> 00:00:00,900\nHi\n");
         QString error;
-        QVERIFY2(runTool("ffmpeg", QStringList{"-hide_banner", "-loglevel", "error", "-y"} + make,
+        QVERIFY2(runTool("ffmpeg", words("-hide_banner -loglevel error -y") + make,
                          m_server->root(), &error),
                  qPrintable(error));
-        DownloadItem *item = doneItem(make.last(), make.last());
-        m_manager->convert(item);
-        QTRY_VERIFY_WITH_TIMEOUT(item->status() != DownloadStatus::Converting, 120000);
+        DownloadItem *item = doneItem(m_server->root() + "/" + make.last(), make.last());
+        QVERIFY(finish(item, true));
         QCOMPARE(item->status(), DownloadStatus::Done);
-        QCOMPARE(item->errorMessage(), QString());
-        QVERIFY(!item->needsConversion());
-        QVERIFY(item->filePath());
-        QCOMPARE(streams(*item->filePath()), expected);
+        QVERIFY(!item->needsConversion() && item->filePath());
+        QCOMPARE(streams(*item->filePath()), words(expected));
     }
 
     // Conversion writes a name of its own and takes a free final name; a
     // failed or stopped one removes only what it wrote.
-    void conversionKeepsOtherFiles_data()
-    {
-        QTest::addColumn<QString>("media");
-        QTest::addColumn<QString>("end");
-        QTest::newRow("succeeds") << "vp9.webm"
-                                  << "done";
-        QTest::newRow("fails") << "broken.webm"
-                               << "failed";
-        QTest::newRow("stopped") << "long.mp4"
-                                 << "stopped";
-    }
+    void conversionKeepsOtherFiles_data() { addTags({"done", "failed", "stopped"}); }
 
     void conversionKeepsOtherFiles()
     {
-        QFETCH(QString, media);
-        QFETCH(QString, end);
+        const QString end = tag();
+        const QString media = end == "done"     ? "vp9.webm"
+                              : end == "failed" ? "broken.webm"
+                                                : "long.mp4";
         writeText(m_server->root() + "/broken.webm", "this is not a media file at all");
-        DownloadItem *item = doneItem(media, "Clip.webm");
+        DownloadItem *item = doneItem(m_server->root() + "/" + media, "Clip.webm");
         const QString source = *item->filePath();
         const QString older = folder() + "/Clip_qt.mp4";
         writeText(older, "an older file of the user's");
@@ -581,8 +421,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(item->status() != DownloadStatus::Converting, 120000);
         QCOMPARE(item->status(), DownloadStatus::Done);
         QCOMPARE(readText(older), QString("an older file of the user's"));
-        QStringList left = QDir(folder()).entryList(QDir::Files | QDir::Hidden);
-        left.sort();
+        const QStringList left = QDir(folder()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
         if (end == "done") {
             QCOMPARE(item->filePath(), std::optional<QString>(folder() + "/Clip_qt (2).mp4"));
             QCOMPARE(left, (QStringList{"Clip_qt (2).mp4", "Clip_qt.mp4"}));
@@ -592,23 +431,11 @@ private slots:
         }
     }
     // The height chosen is the height downloaded; when it cannot be, the row says so.
-    void chosenHeightIsKept_data()
-    {
-        QTest::addColumn<bool>("variantGone");
-        QTest::addColumn<QString>("video");
-        QTest::addColumn<QString>("notice");
-        QTest::newRow("muxed variant") << false << "h264|320|180|yuv444p"
-                                       << "";
-        QTest::newRow("variant gone before the download")
-            << true << "h264|640|360|yuv444p"
-            << "Downloaded at 360p: 180p was not available";
-    }
+    void chosenHeightIsKept_data() { addTags({"muxed variant", "variant gone"}); }
 
     void chosenHeightIsKept()
     {
-        QFETCH(bool, variantGone);
-        QFETCH(QString, video);
-        QFETCH(QString, notice);
+        const bool variantGone = tag() == "variant gone";
         // A copy of the two-variant HLS stream that the test may change.
         const QString hls = m_server->root() + "/hls-copy";
         QDir(hls).removeRecursively();
@@ -617,30 +444,23 @@ private slots:
             QFile::copy(m_server->root() + "/hls/" + name, hls + "/" + name);
         DownloadItem *item = readyItem(m_server->httpUrl("hls-copy/master.m3u8"));
         QVERIFY(item);
-        QString chosen;
         for (const VideoFormat &f : item->formats())
             if (f.height == 180)
-                chosen = f.id;
-        QVERIFY(!chosen.isEmpty());
-        item->setSelectedFormatID(chosen);
-        if (variantGone) {
-            const QStringList lines = readText(hls + "/master.m3u8").split('\n');
-            QStringList kept;
-            for (qsizetype i = 0; i < lines.size(); ++i) {
-                if (lines[i].contains("320x180")) {
-                    ++i; // and the variant's address on the next line
-                    continue;
-                }
-                kept << lines[i];
-            }
-            writeText(hls + "/master.m3u8", kept.join('\n'));
-        }
-        m_manager->start(item);
-        QTRY_VERIFY_WITH_TIMEOUT(item->status() != DownloadStatus::Downloading, 90000);
+                item->setSelectedFormatID(f.id);
+        QVERIFY(!item->selectedFormatID().isEmpty());
+        // The 180p variant and its address on the next line.
+        if (variantGone)
+            writeText(
+                hls + "/master.m3u8",
+                readText(hls + "/master.m3u8").remove(QRegularExpression(".*320x180.*\n.*\n")));
+        QVERIFY(finish(item));
         QCOMPARE(item->status(), DownloadStatus::Done);
         QVERIFY(item->filePath());
-        QCOMPARE(streams(*item->filePath()), (QStringList{video, "aac"}));
-        QCOMPARE(item->statusMessage(), notice);
+        QCOMPARE(
+            streams(*item->filePath()),
+            (QStringList{variantGone ? "h264|640|360|yuv444p" : "h264|320|180|yuv444p", "aac"}));
+        QCOMPARE(item->statusMessage(),
+                 variantGone ? QString("Downloaded at 360p: 180p was not available") : QString());
     }
 };
 

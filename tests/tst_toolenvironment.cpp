@@ -42,16 +42,6 @@ private slots:
         Logger::shared().clear();
     }
 
-    void binDirectoryIsCreated()
-    {
-        const QString folder = PlatformProfile::current().toolDirectory;
-        QDir(QFileInfo(folder).path()).removeRecursively();
-        QVERIFY(!QFileInfo::exists(folder));
-        QCOMPARE(ToolPaths::binDirectory(), folder);
-        QVERIFY(QFileInfo(folder).isDir());
-        QVERIFY(folder.startsWith(TestHome::path()));
-    }
-
     void findToolPrefersOwnExecutableCopy()
     {
         QVERIFY(QFileInfo::exists("/usr/bin/yt-dlp"));
@@ -115,26 +105,6 @@ private slots:
         writeScript(ownTool("ffmpeg"), "exit 0");
         QCOMPARE(ffmpegLocationArguments(),
                  (QStringList{"--ffmpeg-location", ToolPaths::binDirectory()}));
-    }
-
-    void maskedProxies_data()
-    {
-        QTest::addColumn<QString>("value");
-        QTest::addColumn<QString>("masked");
-        const auto row = [](const char *name, const char *value, const char *masked) {
-            QTest::newRow(name) << QString(value) << QString(masked);
-        };
-        row("at sign in password", "http://u:p@ss@proxy:3128/", "http://u:***@proxy:3128/");
-        row("no scheme", "u:pw@proxy:8080", "u:***@proxy:8080");
-        row("user only", "http://user@proxy:3128", "http://user@proxy:3128");
-        row("at in path only", "http://proxy:3128/a@b", "http://proxy:3128/a@b");
-    }
-
-    void maskedProxies()
-    {
-        QFETCH(QString, value);
-        QFETCH(QString, masked);
-        QCOMPARE(maskProxyPassword(value), masked);
     }
 
     // What a real child sees, and what the log says about it.

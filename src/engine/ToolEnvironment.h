@@ -23,7 +23,4 @@ QStringList ffmpegLocationArguments();
 // settings, with the bundle variables pointing at our bundle.
 void configureEnvironment(QProcess &process, const std::optional<QString> &caBundlePath);
 
-// "http://user:secret@proxy:3128" → "http://user:***@proxy:3128", for the log.
-QString maskProxyPassword(const QString &value);
-
 } // namespace ToolEnvironment

@@ -42,6 +42,7 @@ private slots:
         Logger::shared().clear();
     }
 
+    // Our own executable copy of a tool wins, for yt-dlp's ffmpeg too.
     void findToolPrefersOwnExecutableCopy()
     {
         QVERIFY(QFileInfo::exists("/usr/bin/yt-dlp"));
@@ -53,6 +54,10 @@ private slots:
         QCOMPARE(findTool("reelix-no-such-tool"), std::nullopt);
         QDir().mkpath(ownTool("folder-not-file"));
         QCOMPARE(findTool("folder-not-file"), std::nullopt);
+        QCOMPARE(ffmpegLocationArguments(), (QStringList{"--ffmpeg-location", "/usr/bin"}));
+        writeScript(ownTool("ffmpeg"), "exit 0");
+        QCOMPARE(ffmpegLocationArguments(),
+                 (QStringList{"--ffmpeg-location", ToolPaths::binDirectory()}));
     }
 
     void youTubeAddresses_data()
@@ -99,33 +104,27 @@ private slots:
                  insecure ? 1 : 0);
     }
 
-    void ffmpegLocation()
-    {
-        QCOMPARE(ffmpegLocationArguments(), (QStringList{"--ffmpeg-location", "/usr/bin"}));
-        writeScript(ownTool("ffmpeg"), "exit 0");
-        QCOMPARE(ffmpegLocationArguments(),
-                 (QStringList{"--ffmpeg-location", ToolPaths::binDirectory()}));
-    }
-
     // What a real child sees, and what the log says about it.
     void childEnvironment_data() { addTags({"with bundle", "without bundle"}); }
 
     void childEnvironment()
     {
         const bool bundle = tag() == "with bundle";
-        qputenv("SSL_CERT_FILE", "/inherited.pem");
-        qputenv("SSL_CERT_DIR", "/inherited");
-        qputenv("PYTHONHTTPSVERIFY", "0");
-        qputenv("HTTPS_PROXY", "http://user:secret@proxy:3128");
-        qputenv("REELIX_KEPT", "yes");
+        const std::pair<const char *, const char *> inherited[] = {
+            {"SSL_CERT_FILE", "/inherited.pem"},
+            {"SSL_CERT_DIR", "/inherited"},
+            {"PYTHONHTTPSVERIFY", "0"},
+            {"HTTPS_PROXY", "http://user:secret@proxy:3128"},
+            {"REELIX_KEPT", "yes"}};
+        for (const auto &[name, value] : inherited)
+            qputenv(name, value);
         QProcess process;
         process.setProgram("/usr/bin/env");
         const std::optional<QString> path =
             bundle ? std::optional<QString>("/b/ca-bundle.pem") : std::nullopt;
         configureEnvironment(process, path);
         const auto result = await(run(process));
-        for (const char *name :
-             {"SSL_CERT_FILE", "SSL_CERT_DIR", "PYTHONHTTPSVERIFY", "HTTPS_PROXY", "REELIX_KEPT"})
+        for (const auto &[name, value] : inherited)
             qunsetenv(name);
 
         QStringList env = QString::fromUtf8(result.stdoutData).split('\n');

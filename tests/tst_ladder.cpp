@@ -1,13 +1,23 @@
 #include "fixtures/EngineHarness.h"
+
+#include "deps/ToolVersions.h"
+#include "engine/ToolEnvironment.h"
 #include "platform/ToolPaths.h"
 
-using namespace Harness;
+#include <QJsonObject>
 
-// What the real yt-dlp cannot produce here: YouTube's JavaScript-runtime
-// failures, DRM, and an old yt-dlp that refuses the certificate options. A
-// scripted stand-in in our own tool folder plays those parts and records
-// every call (arguments and the bundle variable it saw). No traffic leaves
-// the machine: the stand-in never connects anywhere.
+using namespace Harness;
+using namespace ToolEnvironment;
+
+// Where Reelix keeps its own tools and log, how the tools are found (and what
+// `reelix-cli tools status --json` says of each), when a system yt-dlp counts
+// as old, what the tools are given (the option groups, a child's
+// environment), and the ladder of attempts on what the real yt-dlp
+// cannot produce here: YouTube's JavaScript-runtime failures, DRM, and an old
+// yt-dlp that refuses the certificate options. A scripted stand-in in our own
+// tool folder plays those parts and records every call (arguments and the
+// bundle variable it saw). No traffic leaves the machine: the stand-in never
+// connects anywhere.
 class TestLadder : public QObject
 {
     Q_OBJECT
@@ -22,6 +32,49 @@ class TestLadder : public QObject
         {"drm first", "drm", site, true, "error.drm_protected", 2},
         {"last ERROR line", "errors", site, false, "ERROR: second", 1},
     };
+
+    // The TLS and JavaScript-runtime option groups: "tls | js", with JS the
+    // runtime options and POT the fallback's extractor arguments.
+    using Options = std::tuple<const char *, bool, bool, bool, const char *, bool, const char *>;
+    static inline const Options optionCases[] = {
+        {"no bundle", false, false, true, site, true, " | "},
+        {"insecure wins over bundle", true, true, false, site, false, "--no-check-certificates | "},
+        {"youtube fallback", false, false, true, yt, true, " | JS POT"},
+        {"youtube without node, fallback", false, false, false, yt, true, " | "},
+    };
+
+    // XDG_DATA_HOME, XDG_STATE_HOME → tool folder, log file; the first row
+    // also names its certificate sources.
+    using Folders = std::tuple<const char *, QString, QString, QString, QString>;
+    static inline const Folders folderCases[] = {
+        {"XDG set, CA sources", "/x/data", "/x/state", "/x/data/Reelix/bin",
+         "/x/state/Reelix/Reelix.log"},
+        {"XDG unset", "", "", "/h/.local/share/Reelix/bin", "/h/.local/state/Reelix/Reelix.log"},
+        {"relative XDG ignored", "rel", "rel", "/h/.local/share/Reelix/bin",
+         "/h/.local/state/Reelix/Reelix.log"},
+    };
+
+    // Where the search looks → yt-dlp's "path" and "source" (empty: null).
+    using Case = std::tuple<const char *, bool, const char *, const char *, const char *>;
+    static inline const Case cases[] = {
+        // name, own copy, search folders, path, source
+        {"own copy only", true, "", "own", "reelix"},
+        {"own copy before the system's", true, "/usr/bin", "own", "reelix"},
+        {"system copy", false, "/usr/bin", "/usr/bin/yt-dlp", "system"},
+        {"first system folder that has it", false, "/nowhere:/usr/bin", "/usr/bin/yt-dlp",
+         "system"},
+        {"missing", false, "/nowhere", "", ""},
+    };
+
+    // yt-dlp version → older than a year on 2026-06-15.
+    using Age = std::tuple<const char *, const char *, bool>;
+    static inline const Age ages[] = {
+        {"Debian 12's", "2023.03.04", true},           {"a year and a day", "2025.06.14", true},
+        {"exactly a year", "2025.06.15", false},       {"recent", "2026.01.02", false},
+        {"nightly suffix", "2024.01.01.232703", true}, {"not a date", "stable", false},
+    };
+
+    static QString ownTool(const QString &name) { return ToolPaths::binDirectory() + "/" + name; }
 
     std::unique_ptr<DownloadManager> m_manager;
     QString m_calls;
@@ -76,14 +129,156 @@ private slots:
 
     void init()
     {
+        UserDefaults::remove("allowInsecureTLS");
+        QDir(ToolPaths::binDirectory()).removeRecursively();
         m_manager = std::make_unique<DownloadManager>();
         Logger::shared().clear();
     }
 
-    void cleanup()
+    void cleanup() { m_manager.reset(); }
+
+    // Our own executable copy of a tool wins, for yt-dlp's ffmpeg too.
+    void findToolPrefersOwnExecutableCopy()
     {
-        m_manager.reset();
-        QDir(ToolPaths::binDirectory()).removeRecursively();
+        writeScript(ownTool("yt-dlp"), "exit 0", false); // not executable: skipped
+        QCOMPARE(findTool("yt-dlp"), std::optional<QString>("/usr/bin/yt-dlp"));
+        writeScript(ownTool("yt-dlp"), "exit 0");
+        QCOMPARE(findTool("yt-dlp"), std::optional<QString>(ownTool("yt-dlp")));
+        QDir().mkpath(ownTool("folder-not-file"));
+        QCOMPARE(findTool("folder-not-file"), std::nullopt);
+        QCOMPARE(ffmpegLocationArguments(), (QStringList{"--ffmpeg-location", "/usr/bin"}));
+        writeScript(ownTool("ffmpeg"), "exit 0");
+        QCOMPARE(ffmpegLocationArguments(),
+                 (QStringList{"--ffmpeg-location", ToolPaths::binDirectory()}));
+    }
+
+    void youTubeAddresses()
+    {
+        for (const char *address : {"https://WWW.YouTube.COM/watch?v=x",
+                                    "https://music.youtube.com/watch?v=x", "https://youtu.be/x"})
+            QVERIFY2(isYouTubeURL(address), address);
+        for (const char *address : {"https://gaming.youtube.com/x",
+                                    "https://youtube.com.evil.example/x", "youtube.com/watch"})
+            QVERIFY2(!isYouTubeURL(address), address);
+    }
+
+    void optionGroups_data() { addCases(optionCases); }
+
+    void optionGroups()
+    {
+        const auto &[name, insecure, bundle, node, address, fallback, expected] =
+            caseOf(optionCases);
+        if (insecure)
+            UserDefaults::setValue("allowInsecureTLS", true);
+        if (node)
+            writeScript(ownTool("node"), "exit 0");
+        const std::optional<QString> path =
+            bundle ? std::optional<QString>("/b.pem") : std::nullopt;
+        const QString got = tlsArguments(path).join(' ') + " | " +
+                            javaScriptRuntimeArguments(QString(address), fallback).join(' ');
+        QCOMPARE(got, QString(expected)
+                          .replace("JS", "--js-runtimes node:NODE --remote-components ejs:github")
+                          .replace("POT", "--extractor-args youtube:formats=missing_pot")
+                          .replace("NODE", ownTool("node")));
+        QCOMPARE(logLines()
+                     .filter("⚠︎ allowInsecureTLS actif — vérification des certificats "
+                             "désactivée")
+                     .size(),
+                 insecure ? 1 : 0);
+    }
+
+    // What a child is given, and what the log says about it.
+    void childEnvironment_data() { addTags({"with bundle", "without bundle"}); }
+
+    void childEnvironment()
+    {
+        const std::pair<const char *, const char *> inherited[] = {
+            {"SSL_CERT_FILE", "/inherited.pem"},
+            {"SSL_CERT_DIR", "/inherited"},
+            {"PYTHONHTTPSVERIFY", "0"},
+            {"HTTPS_PROXY", "http://user:secret@proxy:3128"},
+            {"REELIX_KEPT", "yes"}};
+        for (const auto &[name, value] : inherited)
+            qputenv(name, value);
+        QProcess process;
+        const std::optional<QString> bundle =
+            tag() == "with bundle" ? std::optional<QString>("/b/ca-bundle.pem") : std::nullopt;
+        configureEnvironment(process, bundle);
+        for (const auto &[name, value] : inherited)
+            qunsetenv(name);
+        const QProcessEnvironment env = process.processEnvironment();
+        for (const char *name : {"SSL_CERT_FILE", "REQUESTS_CA_BUNDLE", "CURL_CA_BUNDLE"})
+            QCOMPARE(env.contains(name) ? std::optional(env.value(name)) : std::nullopt, bundle);
+        QVERIFY(!env.contains("SSL_CERT_DIR") && !env.contains("PYTHONHTTPSVERIFY"));
+        QCOMPARE(env.value("HTTPS_PROXY"), QString("http://user:secret@proxy:3128"));
+        QCOMPARE(env.value("REELIX_KEPT"), QString("yes"));
+
+        // Each dropped variable is reported; the proxy password never is.
+        const QStringList log = logLines();
+        for (const char *dropped :
+             {"SSL_CERT_FILE=/inherited.pem", "SSL_CERT_DIR=/inherited", "PYTHONHTTPSVERIFY=0"})
+            QCOMPARE(
+                log.filter("[WARN ] ").filter("  env héritée ignorée : " + QString(dropped)).size(),
+                1);
+        QCOMPARE(log.filter("HTTPS_PROXY=http://user:***@proxy:3128").size(), 1);
+        QCOMPARE(log.filter("secret").size(), 0);
+    }
+
+    void linuxFolders_data() { addCases(folderCases); }
+
+    void linuxFolders()
+    {
+        const auto &[name, dataHome, stateHome, tools, log] = caseOf(folderCases);
+        QProcessEnvironment env;
+        if (!dataHome.isEmpty())
+            env.insert("XDG_DATA_HOME", dataHome);
+        if (!stateHome.isEmpty())
+            env.insert("XDG_STATE_HOME", stateHome);
+        if (tag().contains("CA"))
+            env.insert("REELIX_CA_SOURCES", "/a.pem::/b.pem");
+        const auto p = PlatformProfile::linuxProfile("/h", env);
+        QCOMPARE(p.toolDirectory, tools);
+        QCOMPARE(p.logFile, log);
+        if (tag().contains("CA"))
+            QCOMPARE(p.caSourceFiles, (QStringList{"/a.pem", "/b.pem"}));
+    }
+
+    void currentProfileUsesThePrivateHome()
+    {
+        const auto &p = PlatformProfile::current();
+        QVERIFY(p.toolDirectory.startsWith(TestHome::path()));
+        QVERIFY(p.logFile.startsWith(TestHome::path()));
+        QVERIFY(p.defaultDownloadFolder.startsWith(TestHome::path()));
+    }
+
+    void statusJsonNamesTheExecutable_data() { addCases(cases); }
+
+    void statusJsonNamesTheExecutable()
+    {
+        const auto &[name, own, folders, path, source] = caseOf(cases);
+        const QString ownPath = ownTool("yt-dlp");
+        if (own)
+            writeScript(ownPath, "echo 2025.01.15");
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("REELIX_TOOL_SEARCH_PATH", folders);
+        // Version lookups go nowhere: a closed port on this machine.
+        for (const char *host :
+             {"REELIX_GITHUB_URL", "REELIX_GITHUB_API_URL", "REELIX_FFMPEG_URL", "REELIX_NODE_URL"})
+            env.insert(host, "http://127.0.0.1:9");
+        const Harness::CliRun r = Harness::runCli({"tools", "status", "--json"}, {}, env);
+        const QJsonObject ytdlp = r.json()[0].toObject();
+        const QString expected = QString(path) == "own" ? ownPath : QString(path);
+        QCOMPARE(ytdlp["path"], expected.isEmpty() ? QJsonValue() : QJsonValue(expected));
+        QCOMPARE(ytdlp["source"], *source ? QJsonValue(source) : QJsonValue());
+        QCOMPARE(ytdlp["status"].toString(), QString(own ? "unchecked" : "unknown"));
+    }
+
+    void oldYtdlp_data() { addCases(ages); }
+
+    void oldYtdlp()
+    {
+        const auto &[name, version, old] = caseOf(ages);
+        QCOMPARE(ToolVersions::ytdlpTooOld(version, QDate(2026, 6, 15)), old);
     }
 
     void youTubeFallbackAttempt()

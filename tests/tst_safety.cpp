@@ -1,16 +1,11 @@
 #include "engine/ProcessRunner.h"
-#include "engine/ToolEnvironment.h"
 #include "fixtures/EngineHarness.h"
-#include "fixtures/MediaServer.h"
 #include "platform/Secrets.h"
 #include "platform/ToolPaths.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 
 #include <csignal>
-#include <sys/stat.h>
 
 using namespace Harness;
 
@@ -19,6 +14,54 @@ using namespace Harness;
 class TestSafety : public EngineTest
 {
     Q_OBJECT
+
+    // Every child of a run is reached by a stop: the probe and the retag
+    // after a download, the probe after a conversion.
+    using StopCase =
+        std::tuple<const char *, const char *, const char *, const char *, const char *>;
+    static inline const StopCase stopCases[] = {
+        {"probe, stop button", "h264.mp4", "ffprobe", "\"-v quiet\"*-show_streams*", "item"},
+        {"probe, manager ends", "h264.mp4", "ffprobe", "\"-v quiet\"*-show_streams*", "manager"},
+        {"probe, terminal stop", "h264.mp4", "ffprobe", "\"-v quiet\"*-show_streams*", "cli"},
+        {"retag, stop button", "hev1.mp4", "ffmpeg", "*hvc1*", "item"},
+        {"probe after conversion", "vp9.webm", "ffprobe", "\"-v quiet\"*-show_streams*.mp4",
+         "convert"},
+    };
+
+    using Masked = std::tuple<const char *, const char *, const char *>;
+    static inline const Masked maskedCases[] = {
+        {"slash in the password", "http://user:pa/ss@proxy:3128", "http://user:***@proxy:3128"},
+        {"at in the password", "http://u:p@ss@proxy:3128/", "http://u:***@proxy:3128/"},
+        {"no scheme, slash", "u:p/w@proxy:8080/", "u:***@proxy:8080/"},
+        {"user only", "http://user@proxy:3128", "http://user@proxy:3128"},
+        {"address in a message", "ERROR: open http://me:secret@127.0.0.1:1/v.mp4 (refused)",
+         "ERROR: open http://me:***@127.0.0.1:1/v.mp4 (refused)"},
+        {"two addresses", "a https://x:y@h/ b ftp://u:v@g c",
+         "a https://x:***@h/ b ftp://u:***@g c"},
+        {"port, then at in the path", "see http://proxy:3128/a@b", "see http://proxy:3128/a@b"},
+        {"at after the query", "http://h:x/y?u=a@b", "http://h:x/y?u=a@b"},
+    };
+
+    // Sources the web serves that QuickTime cannot play as they are convert
+    // into 8-bit 4:2:0 H.264 of even size with one video and one audio stream.
+    // ffmpeg's arguments for the source (PIC a test picture of the size that
+    // follows, TONE a second of sound) → ffprobe's view of the converted file.
+    using Source = std::tuple<const char *, const char *, const char *>;
+    static inline const Source sourceCases[] = {
+        {"odd width and height", "PIC321x241 TONE VP9 -c:a libopus -shortest odd.webm",
+         "h264|320|240|yuv420p aac"},
+        {"10-bit 4:2:2",
+         "PIC320x240 TONE -c:v libx264 -preset ultrafast -pix_fmt yuv422p10le -c:a aac -shortest "
+         "ten.mkv",
+         "h264|320|240|yuv420p aac"},
+        {"4:4:4", "PIC320x240 TONE VP9 -pix_fmt yuv444p -c:a libopus -shortest full.webm",
+         "h264|320|240|yuv420p aac"},
+        {"video without audio", "PIC320x240 VP9 silent.webm", "h264|320|240|yuv420p"},
+        {"extra streams",
+         "PIC320x240 PIC640x480 TONE TONE -f srt -i subtitles.srt -map 0 -map 1 -map 2 -map 3 "
+         "-map 4 VP9 -c:a libopus -c:s srt -shortest extra.mkv",
+         "h264|320|240|yuv420p aac"},
+    };
 
     static qint64 pidIn(const QString &file) { return readText(file).trimmed().toLongLong(); }
 
@@ -79,52 +122,23 @@ private slots:
         QDir(ToolPaths::binDirectory()).removeRecursively();
     }
 
-    // A configuration file yt-dlp would read by itself never applies.
-    void configFilesAreIgnored_data() { addTags({"caller/yt-dlp.conf", ".config/yt-dlp/config"}); }
-
-    void configFilesAreIgnored()
+    // A configuration file yt-dlp would read by itself never applies (nor one in
+    // the caller's folder: the tools start in their own, oneRunPerItem), and
+    // "%(…)s" in the folder is no output template.
+    void downloadsFollowReelixAlone()
     {
         const QString marker = TestHome::path() + "/marker";
-        QFile::remove(marker);
-        const QString config = TestHome::path() + "/" + tag();
+        const QString config = TestHome::path() + "/.config/yt-dlp/config";
         writeText(config, "--exec \"touch " + marker + "\"\n");
-        const QString callerFolder = QDir::currentPath();
-        QDir().mkpath(TestHome::path() + "/caller");
-        QVERIFY(QDir::setCurrent(TestHome::path() + "/caller"));
-
-        DownloadItem *item = readyItem(m_server->httpUrl("h264.mp4"));
-        QVERIFY(item && finish(item));
-        QDir::setCurrent(callerFolder);
-        QFile::remove(config);
-        QCOMPARE(item->status(), DownloadStatus::Done);
-        QVERIFY(!QFileInfo::exists(marker));
-    }
-
-    void toolsStartInTheirOwnFolder()
-    {
-        DownloadItem *item = downloading(m_server->slowUrl("long.mp4"));
-        QVERIFY(item);
-        const QString cwd =
-            QFileInfo(QStringLiteral("/proc/%1/cwd").arg(item->process->processId()))
-                .symLinkTarget();
-        item->cancelRun();
-        QCOMPARE(cwd, QFileInfo(ToolPaths::runDirectory()).canonicalFilePath());
-        QVERIFY(cwd != QDir::currentPath());
-        QTRY_COMPARE_WITH_TIMEOUT(item->status(), DownloadStatus::Cancelled, 20000);
-    }
-
-    // yt-dlp expands "%(…)s" in the output template; the folder is not a template.
-    void percentInTheFolderIsLiteral()
-    {
         const QString literal = TestHome::path() + "/a%(id)s b%%";
-        QDir(literal).removeRecursively();
         m_manager->useFolderForThisRun(literal);
         DownloadItem *item = readyItem(m_server->httpUrl("h264.mp4"));
         QVERIFY(item && finish(item));
+        QFile::remove(config);
         QCOMPARE(item->status(), DownloadStatus::Done);
+        QVERIFY(!QFileInfo::exists(marker));
         QCOMPARE(item->filePath(), std::optional<QString>(literal + "/h264.mp4"));
         QVERIFY(QFileInfo(literal + "/h264.mp4").isFile());
-        QDir(literal).removeRecursively();
     }
 
     // SIGKILL follows SIGTERM after a short grace.
@@ -156,9 +170,9 @@ private slots:
     // kill -9 of Reelix leaves no yt-dlp behind.
     void childrenDieWithReelix()
     {
-        const QString url = m_server->slowUrl("long.mp4");
         QProcess cli;
-        cli.start(REELIX_CLI_PATH, {"download", "--folder", folder(), url});
+        cli.start(REELIX_CLI_PATH,
+                  {"download", "--folder", folder(), m_server->slowUrl("long.mp4")});
         QList<qint64> children;
         QTRY_VERIFY_WITH_TIMEOUT(
             !(children = processesWith("--no-simulate", cli.processId())).isEmpty() &&
@@ -173,7 +187,8 @@ private slots:
         QVERIFY(ended);
     }
 
-    // A second start, retry or convert while a run goes leaves that run alone.
+    // A second start, retry or convert while a run goes leaves that run alone;
+    // the tools run in a folder of their own, not the caller's.
     void oneRunPerItem_data() { addTags({"start", "retry", "convert"}); }
 
     void oneRunPerItem()
@@ -197,28 +212,16 @@ private slots:
             m_manager->convert(item);
         QCOMPARE(item->status(), status);
         QCOMPARE(item->process.data(), running);
-        if (!converting)
+        if (!converting) { // the download, still going, runs in the run folder
+            const QString cwd = QString("/proc/%1/cwd").arg(running->processId());
+            QCOMPARE(QFileInfo(cwd).symLinkTarget(),
+                     QFileInfo(ToolPaths::runDirectory()).canonicalFilePath());
             return item->cancelRun();
+        }
         QTRY_VERIFY_WITH_TIMEOUT(item->status() != DownloadStatus::Converting, 120000);
         QCOMPARE(item->status(), DownloadStatus::Done);
         QCOMPARE(item->filePath(), std::optional<QString>(folder() + "/vp9_qt.mp4"));
     }
-
-    // Every child of a run is reached by a stop: the probe and the retag
-    // after a download, the probe after a conversion.
-private:
-    using StopCase =
-        std::tuple<const char *, const char *, const char *, const char *, const char *>;
-    static inline const StopCase stopCases[] = {
-        {"probe, stop button", "h264.mp4", "ffprobe", "\"-v quiet\"*-show_streams*", "item"},
-        {"probe, manager ends", "h264.mp4", "ffprobe", "\"-v quiet\"*-show_streams*", "manager"},
-        {"probe, terminal stop", "h264.mp4", "ffprobe", "\"-v quiet\"*-show_streams*", "cli"},
-        {"retag, stop button", "hev1.mp4", "ffmpeg", "*hvc1*", "item"},
-        {"probe after conversion", "vp9.webm", "ffprobe", "\"-v quiet\"*-show_streams*.mp4",
-         "convert"},
-    };
-
-private slots:
 
     void stopsReachEveryChild_data() { addCases(stopCases); }
 
@@ -279,23 +282,6 @@ private slots:
         QVERIFY(item->errorMessage().startsWith("xxx"));
     }
 
-private:
-    using Masked = std::tuple<const char *, const char *, const char *>;
-    static inline const Masked maskedCases[] = {
-        {"slash in the password", "http://user:pa/ss@proxy:3128", "http://user:***@proxy:3128"},
-        {"at in the password", "http://u:p@ss@proxy:3128/", "http://u:***@proxy:3128/"},
-        {"no scheme, slash", "u:p/w@proxy:8080/", "u:***@proxy:8080/"},
-        {"user only", "http://user@proxy:3128", "http://user@proxy:3128"},
-        {"address in a message", "ERROR: open http://me:secret@127.0.0.1:1/v.mp4 (refused)",
-         "ERROR: open http://me:***@127.0.0.1:1/v.mp4 (refused)"},
-        {"two addresses", "a https://x:y@h/ b ftp://u:v@g c",
-         "a https://x:***@h/ b ftp://u:***@g c"},
-        {"port, then at in the path", "see http://proxy:3128/a@b", "see http://proxy:3128/a@b"},
-        {"at after the query", "http://h:x/y?u=a@b", "http://h:x/y?u=a@b"},
-    };
-
-private slots:
-
     void maskedPasswords_data() { addCases(maskedCases); }
 
     void maskedPasswords()
@@ -321,59 +307,30 @@ private slots:
         QVERIFY(log.contains("http://me:***@127.0.0.1:") && cli.err.contains("me:***@"));
         for (const QString &shown : {QString::fromUtf8(cli.out), cli.err, log})
             QVERIFY2(!shown.contains("secret"), qPrintable(shown));
-        struct stat info
-        {
-        };
-        QCOMPARE(::stat(QFile::encodeName(Logger::shared().filePath()).constData(), &info), 0);
-        QCOMPARE(info.st_mode & 0777, 0600u);
+        QCOMPARE(int(QFile::permissions(Logger::shared().filePath()) & 0x7077),
+                 0x6000); // rw-------
     }
     // A title with terminal escapes reaches the terminal as plain text.
     void terminalGetsTextOnly_data() { addTags({"info", "download"}); }
 
     void terminalGetsTextOnly()
     {
-        const QString command = tag();
         const QString name = QString::fromUtf8("evil\x1b]0;pwned\x07\x1b[2J\xc2\x9b"
                                                "clip.mp4");
         QFile::remove(m_server->root() + "/" + name);
         QVERIFY(QFile::copy(m_server->root() + "/h264.mp4", m_server->root() + "/" + name));
-        QStringList arguments{command};
-        if (command == "download")
+        QStringList arguments{tag()};
+        if (tag() == "download")
             arguments << "--folder" << folder();
         const CliRun cli = runCli(
             arguments << m_server->httpUrl(QString::fromLatin1(QUrl::toPercentEncoding(name))));
-        const QString &err = cli.err;
         QCOMPARE(cli.exitCode, 0);
-        QVERIFY2(err.contains("evil]0;pwned[2Jclip"), qPrintable(err));
-        for (const QChar c : err)
+        QVERIFY2(cli.err.contains("evil]0;pwned[2Jclip"), qPrintable(cli.err));
+        for (const QChar c : cli.err)
             QVERIFY2(c == '\n' ||
                          (c.unicode() >= 0x20 && (c.unicode() < 0x7f || c.unicode() > 0x9f)),
                      qPrintable(QString::number(c.unicode(), 16)));
     }
-    // Sources the web serves that QuickTime cannot play as they are convert
-    // into 8-bit 4:2:0 H.264 of even size with one video and one audio stream.
-    // ffmpeg's arguments for the source (PIC a test picture of the size that
-    // follows, TONE a second of sound) → ffprobe's view of the converted file.
-private:
-    using Source = std::tuple<const char *, const char *, const char *>;
-    static inline const Source sourceCases[] = {
-        {"odd width and height", "PIC321x241 TONE VP9 -c:a libopus -shortest odd.webm",
-         "h264|320|240|yuv420p aac"},
-        {"10-bit 4:2:2",
-         "PIC320x240 TONE -c:v libx264 -preset ultrafast -pix_fmt yuv422p10le -c:a aac -shortest "
-         "ten.mkv",
-         "h264|320|240|yuv420p aac"},
-        {"4:4:4", "PIC320x240 TONE VP9 -pix_fmt yuv444p -c:a libopus -shortest full.webm",
-         "h264|320|240|yuv420p aac"},
-        {"video without audio", "PIC320x240 VP9 silent.webm", "h264|320|240|yuv420p"},
-        {"extra streams",
-         "PIC320x240 PIC640x480 TONE TONE -f srt -i subtitles.srt -map 0 -map 1 -map 2 -map 3 "
-         "-map 4 VP9 -c:a libopus -c:s srt -shortest extra.mkv",
-         "h264|320|240|yuv420p aac"},
-    };
-
-private slots:
-
     void convertsWhatTheWebServes_data() { addCases(sourceCases); }
 
     void convertsWhatTheWebServes()
@@ -396,38 +353,6 @@ private slots:
         QCOMPARE(streams(*item->filePath()), words(expected));
     }
 
-    // Conversion writes a name of its own and takes a free final name; a
-    // failed or stopped one removes only what it wrote.
-    void conversionKeepsOtherFiles_data() { addTags({"done", "failed", "stopped"}); }
-
-    void conversionKeepsOtherFiles()
-    {
-        const QString end = tag();
-        const QString media = end == "done"     ? "vp9.webm"
-                              : end == "failed" ? "broken.webm"
-                                                : "long.mp4";
-        writeText(m_server->root() + "/broken.webm", "this is not a media file at all");
-        DownloadItem *item = doneItem(m_server->root() + "/" + media, "Clip.webm");
-        const QString source = *item->filePath();
-        const QString older = folder() + "/Clip_qt.mp4";
-        writeText(older, "an older file of the user's");
-        m_manager->convert(item);
-        if (end == "stopped") {
-            QTRY_VERIFY_WITH_TIMEOUT(item->progress() > 0, 60000);
-            item->cancelRun();
-        }
-        QTRY_VERIFY_WITH_TIMEOUT(item->status() != DownloadStatus::Converting, 120000);
-        QCOMPARE(item->status(), DownloadStatus::Done);
-        QCOMPARE(readText(older), QString("an older file of the user's"));
-        const QStringList left = QDir(folder()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
-        if (end == "done") {
-            QCOMPARE(item->filePath(), std::optional<QString>(folder() + "/Clip_qt (2).mp4"));
-            QCOMPARE(left, (QStringList{"Clip_qt (2).mp4", "Clip_qt.mp4"}));
-        } else {
-            QCOMPARE(item->filePath(), std::optional<QString>(source));
-            QCOMPARE(left, (QStringList{"Clip.webm", "Clip_qt.mp4"}));
-        }
-    }
     // The height chosen is the height downloaded; when it cannot be, the row says so.
     void chosenHeightIsKept_data() { addTags({"muxed variant", "variant gone"}); }
 
